@@ -17,7 +17,9 @@ QByteArray toGbk(const QString &text)
 
 QString fromGbk(const QByteArray &bytes)
 {
-    QStringDecoder decoder("GBK");
+    // Opening the converter costs more than decoding a dream text; each thread
+    // keeps one, and a stateless one carries nothing from one call to the next.
+    thread_local QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
 }
 

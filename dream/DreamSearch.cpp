@@ -554,13 +554,27 @@ void DreamSearch::finishIndex()
         }
     }
     m_titleStarts.push_back(m_titles.size());
-    QList<uint> chars;
+    // Entries come in order, so an entry is already listed for a character
+    // exactly when it is the last one listed; a plain array answers that for
+    // the common characters without a hash look-up per character of text.
+    std::vector<int> lastListed(0x10000, -1);
     for (int e = 0; e < int(m_entries.size()); ++e) {
-        chars = textView(e).toUcs4();
-        std::sort(chars.begin(), chars.end());
-        chars.erase(std::unique(chars.begin(), chars.end()), chars.end());
-        for (const uint c : std::as_const(chars))
-            m_entriesWithCharacter[char32_t(c)].push_back(e);
+        const QStringView text = textView(e);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t c = text[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            }
+            if (c < lastListed.size()) {
+                if (lastListed[c] == e)
+                    continue;
+                lastListed[c] = e;
+            }
+            std::vector<int> &holders = m_entriesWithCharacter[c];
+            if (holders.empty() || holders.back() != e)
+                holders.push_back(e);
+        }
     }
     // A subject that other titles build on (蛇 in 白蛇, 被蛇咬) is a common one:
     // every shorter title inside a title counts once.

@@ -29,6 +29,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void knownDecoding();
+    void gbkCallsAreIndependent();
     void proposedName_data();
     void proposedName();
     void saveWritesGbkLines();
@@ -237,6 +238,19 @@ void ShareTest::proposedName()
     QFETCH(QString, title);
     QFETCH(QString, proposed);
     QCOMPARE(TextSaver::proposedName(previous, title), proposed);
+}
+
+void ShareTest::gbkCallsAreIndependent()
+{
+    // One decoder serves every call: half a character at the end of one text
+    // must not join the first byte of the next.
+    const QByteArray snake = toGbk(QStringLiteral("蛇"));
+    QCOMPARE(snake.size(), 2);
+    QCOMPARE(fromGbk(QByteArray("A") + snake.left(1)).left(1), QStringLiteral("A"));
+    QCOMPARE(fromGbk(snake), QStringLiteral("蛇"));
+    QCOMPARE(fromGbk(snake.left(1)).contains(QStringLiteral("蛇")), false);
+    QCOMPARE(fromGbk(QByteArray("B")), QStringLiteral("B"));
+    QCOMPARE(fromGbk(QByteArray()), QString());
 }
 
 void ShareTest::saveWritesGbkLines()
