@@ -138,10 +138,21 @@ void PackageTest::guiSavesSettingsInTheUserFolder()
     env.insert(QStringLiteral("VELMORA_DRIVER_REPORT"), m_work.filePath(QStringLiteral("report")));
 
     // The start-up banner asks the maker's server; in a network namespace of its own
-    // the program gives up at once instead of reaching out. Tests never go outside.
+    // the program gives up at once instead of reaching out. Tests never go outside,
+    // not even to ask the name server: there, where it can, it sees a loopback one.
     if (runProgram(QStringLiteral("unshare"), {"-rn", "true"}).status != 0)
         QSKIP("unshare -rn is not allowed here, and the installed program would ask the banner server");
-    const ProgramRun gui = runProgram(QStringLiteral("unshare"), {"-rn", root(QStringLiteral("bin/velmora"))}, env, 120000);
+    const QString loopbackResolver = m_work.filePath(QStringLiteral("resolv.conf"));
+    QVERIFY(writeFileBytes(loopbackResolver, "nameserver 127.0.0.1\n"));
+    QStringList isolated = {QStringLiteral("-rn"), root(QStringLiteral("bin/velmora"))};
+    if (runProgram(QStringLiteral("unshare"), {"-rnm", "true"}).status == 0) {
+        isolated = QStringList{
+            QStringLiteral("-rnm"), QStringLiteral("sh"), QStringLiteral("-c"),
+            QStringLiteral("mount --bind \"$0\" /etc/resolv.conf 2>/dev/null; exec \"$@\""),
+            loopbackResolver, root(QStringLiteral("bin/velmora")),
+        };
+    }
+    const ProgramRun gui = runProgram(QStringLiteral("unshare"), isolated, env, 120000);
     const QString report = fileContents(m_work.filePath(QStringLiteral("report")));
     QVERIFY2(gui.status == 0, qPrintable(report + QLatin1Char('\n') + gui.err.right(2000)));
 
